@@ -79,7 +79,7 @@ TEST(SizeSwitch, B51RoundsBothLengthsUpAndFollowsItsRule) {
       {174,    2200,    2170,    0,    0},  // one class
       {174,    4000,    3000,  201,  384},
       {174,    4826,    4200,  245,  278},  // 278.49994
-      {174,    4877,    4826,   29,   23},  // 4877 stands for 4876.8
+      {248,    4877,    4826,   20,   14},  // 4877 stands for 4876.8
       {248,    3900,    3556,   48,   94},  // A too short for the surcharge
       {248,    4200,    3900,   42,  179},  // surcharge
       {248,    4572,    4200,   52,  102},  // B too long for the surcharge
