@@ -103,7 +103,7 @@ PACEWELL_API double getSpeedInfo_B57_M52(int sheetLength, int mediaWeight, Pacew
 // ---- Adjustments ------------------------------------------------------------------------------------------
 
 // The intervals at which a model's adjustments recur: a new array in ascending order, never empty, which
-// the caller releases with freeData. Throws std::bad_alloc if the array cannot be allocated.
+// the caller releases with freeData. If it cannot be allocated, throws std::bad_alloc and writes nothing.
 //   processingSpeed  exact: 174, 248 or 348 on B51, 464 on B57
 //   count            receives the array's length; if null, a valid speed returns null and allocates nothing
 // getIntervalValues_B51_M21(348, &count) gives {42, 50, 150, 200, 400, 1000, 4000} and count == 7
