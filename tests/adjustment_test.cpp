@@ -34,6 +34,7 @@ TEST(Adjustment, TimeDependsOnModelSpeedAndInterval) {
   EXPECT_EQ(getAdjustmentTime_B51_M21(248, 50), 3300);
   EXPECT_EQ(getAdjustmentTime_B51_M23(348, 82), 5900);
   EXPECT_EQ(getAdjustmentTime_B51_M22(174, 62), 11300);
+  EXPECT_EQ(getAdjustmentTime_B51LMN_M31(248, 4000), 103000);
   EXPECT_EQ(getAdjustmentTime_B51LMN_M31(174, 62), 4000);  // the same interval, another adjustment
   EXPECT_EQ(getAdjustmentTime_B51UVW_M41(174, 42), 11300);
   EXPECT_EQ(getAdjustmentTime_B51UVW_M43(348, 86), 2800);
