@@ -2,35 +2,22 @@
 
 #include "tables/b51/speed_info.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "lookup/tables.h"
+#include "tables/b51_speed_grid.h"
 
 namespace pacewell {
-
-void b51::addSpeedRow(SpeedPairTable& table, const SpeedRow& row, std::initializer_list<Medium> absent) {
-  const SpeedPair columns[] = {{row.a, row.a}, row.b, row.c, row.d, {row.e, row.e}};
-  std::map<MediaType, std::map<MediaWeight, SpeedPair>> byType;
-  for (const auto& [medium, column] : kMediumColumns) {
-    if (std::find(absent.begin(), absent.end(), medium) == absent.end()) {
-      byType[medium.type].emplace(medium.weight, columns[column]);
-    }
-  }
-  table.emplace(row.length, std::move(byType));
-}
-
 namespace {
 
 template <std::size_t Rows>
 SpeedPairTable makeTable(const b51::SpeedRow (&rows)[Rows]) {
   SpeedPairTable table;
   for (const b51::SpeedRow& row : rows) {
-    b51::addSpeedRow(table, row);
+    b51::addSpeedRow(table, b51::kMediumColumns, row);
   }
   // Above 4877, media type 4 has no weight class 220, and there is no media type 7.
-  b51::addSpeedRow(table, b51::kLongestSheet, /*absent=*/{{4, 220}, {7, 0}});
+  b51::addSpeedRow(table, b51::kMediumColumns, b51::kLongestSheet, /*absent=*/{{4, 220}, {7, 0}});
   return table;
 }
 

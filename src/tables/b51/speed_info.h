@@ -3,34 +3,9 @@
 #ifndef PACEWELL_TABLES_B51_SPEED_INFO_H
 #define PACEWELL_TABLES_B51_SPEED_INFO_H
 
-#include <initializer_list>
-
-#include "lookup/types.h"
+#include "tables/b51_speed_grid.h"
 
 namespace pacewell::b51 {
-
-// The grids have five columns, each serving several media.
-enum SpeedColumn { A, B, C, D, E };
-
-struct Medium {
-  MediaType type;
-  MediaWeight weight;
-
-  bool operator==(const Medium& other) const { return type == other.type && weight == other.weight; }
-};
-
-struct MediumColumn {
-  Medium medium;
-  SpeedColumn column;
-};
-
-// Columns A and E hold one number, which is both `first` and `second`.
-struct SpeedRow {
-  SheetLength length;
-  double a;
-  SpeedPair b, c, d;
-  double e;
-};
 
 // The column of each media type (a line each) and weight class (its upper bound).
 // Media type 1 reads column D up to weight 128, B from 129 to 180, and C from 181 on.
@@ -95,9 +70,6 @@ inline constexpr SpeedRow kSpeedsM23[] = {
 inline constexpr SpeedRow kLongestSheet =
     {7620,   15.3, {10.9, 10.9}, { 7.7,  7.7}, {10.9, 10.9},  7.7};
 // clang-format on
-
-// Adds the row's length to the table, with a leaf for every medium but the absent ones.
-void addSpeedRow(SpeedPairTable& table, const SpeedRow& row, std::initializer_list<Medium> absent = {});
 
 }  // namespace pacewell::b51
 

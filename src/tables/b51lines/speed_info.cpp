@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "lookup/tables.h"
+#include "tables/b51_speed_grid.h"
 
 namespace pacewell {
 namespace {
@@ -24,11 +25,12 @@ template <std::size_t Rows>
 SpeedPairTable makeTable(const b51::SpeedRow (&rows)[Rows]) {
   SpeedPairTable table;
   for (const b51::SpeedRow& row : rows) {
-    b51::addSpeedRow(table, row);
+    b51::addSpeedRow(table, b51::kMediumColumns, row);
   }
   // Above 4877 these lines lack what the base line lacks, and also the three media of column D.
   for (const b51::SpeedRow& row : kLongSheets) {
-    b51::addSpeedRow(table, row, /*absent=*/{{4, 220}, {7, 0}, {1, 128}, {2, 128}, {10, 128}});
+    b51::addSpeedRow(table, b51::kMediumColumns, row,
+                     /*absent=*/{{4, 220}, {7, 0}, {1, 128}, {2, 128}, {10, 128}});
   }
   return table;
 }
