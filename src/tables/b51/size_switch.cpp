@@ -32,7 +32,7 @@ constexpr double exactLength(SheetLength key) {
   return key == 4877 ? 4876.8 : key;
 }
 
-// Needs double precision: `second` at speed 174, A = 4826, B = 4200 is 278.49994.
+// One leaf lies very close to a half: `second` at speed 174, A = 4826, B = 4200 is 278.49994, stored as 278.
 IntPair switchTimes(ProcessingSpeed speed, SheetLength keyA, SheetLength keyB) {
   if (keyB >= keyA) {
     return {0, 0};
