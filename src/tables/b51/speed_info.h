@@ -1,4 +1,5 @@
-// The speed values that the three B51 lines share. Each line's speed_info.cpp adds the lengths above 4877.
+// The speed values that the three B51 lines share: a change here changes all three. The LMN and UVW lines
+// add two lengths of their own, in b51lines/speed_info.cpp.
 
 #ifndef PACEWELL_TABLES_B51_SPEED_INFO_H
 #define PACEWELL_TABLES_B51_SPEED_INFO_H
